@@ -23,7 +23,7 @@ constexpr int kMipLevels = 4;
 constexpr int kCellStep = 1 << (kMipLevels - 1);
 constexpr int kGutter = kCellStep / 2;
 // What waits to go up together: waiting for all of a frame's, the war map's area names held some 1.5 MB more.
-constexpr size_t kMostBytesAwaiting = 256 * 1024;
+constexpr size_t kMostBytesAwaiting = 64 * 1024;
 
 int cellSide(int pixels) {
     return (pixels + 2 * kGutter + kCellStep - 1) / kCellStep * kCellStep;
