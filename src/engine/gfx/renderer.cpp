@@ -50,6 +50,9 @@ constexpr int kMostFramesBeneath = 3;
 // above: painting it anew costs as much as a whole frame, which a change for a frame or two, such as a notice's text
 // coming as the lobby's door goes, does not repay.
 constexpr int kMostFramesAbove = 3;
+// What changes over this share of the screen or more, such as the halo of the lobby's cards, repays a move of the
+// picture within a few frames: it is moved after the frames above, whatever it has cost.
+constexpr int64_t kLargeChangeShare = 10;
 // Swaps after which the window must have kept its pixels before it is trusted to.
 constexpr int kWindowChecks = 3;
 
@@ -638,8 +641,12 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
                         (batcher_.piece(*moving).area() > stillBelow_ || (steady && !isSteady(*stillEnds_)));
     aboveFrames_ = higher ? aboveFrames_ + 1 : 0;
     aboveCost_ = aboveFrames_ == 0 ? 0 : aboveCost_ + layersWithin(*end, *moving, roomOf(*moving));
-    const bool lower = beneathFrames_ >= kMostFramesBeneath && beneathCost_ >= layersWithin(0, *steady, everywhere);
-    const bool raise = aboveFrames_ >= kMostFramesAbove && aboveCost_ >= layersWithin(*end, *moving, everywhere);
+    const auto repaid = [&](size_t piece, int64_t cost, size_t first, size_t last) {
+        return roomOf(piece).area() * kLargeChangeShare >= everywhere.area() ||
+               cost >= layersWithin(first, last, everywhere);
+    };
+    const bool lower = beneathFrames_ >= kMostFramesBeneath && repaid(*steady, beneathCost_, 0, *steady);
+    const bool raise = aboveFrames_ >= kMostFramesAbove && repaid(*moving, aboveCost_, *end, *moving);
     if (end && !lower && !raise) {
         // Where only what lies beneath changed, such as a step of the light, the frame is drawn as it is, and the
         // picture stays stale there until a change over it needs it.
