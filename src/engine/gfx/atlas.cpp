@@ -259,8 +259,8 @@ void Atlas::upload() const {
                 for (int y = 0; y < cell.height; ++y) std::memcpy(rows.pixel(x, y), cell.pixel(0, y), cell.width * 4);
                 x += cell.width;
             }
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, strip.left >> level, strip.top >> level, strip.page,
-                            rows.width, rows.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, strip.left >> level, strip.top >> level, strip.page, rows.width,
+                            rows.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
         }
     }
     awaiting_.clear();
