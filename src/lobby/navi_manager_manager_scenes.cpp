@@ -91,7 +91,8 @@ Routine NaviManagerManager::EM_GotoLobby(std::function<void()> arrived) {
     popups->ClearShadow();
     co_await ShowTitleInLobby();
     MoveToUp();
-    if (arrived) arrived();
+    // What waits for the lobby is not told at a table that an entry answered late opened on the way.
+    if (arrived && currentScene() == SCENE_INDEX::LOBBY) arrived();
 }
 
 Routine NaviManagerManager::ShowTitleInLobby() {

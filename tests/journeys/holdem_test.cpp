@@ -315,6 +315,21 @@ TEST(HoldemJourney, AChangeThatNoTableAnswersSaysTheRoomIsFullInTheLobby) {
     EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"방 입장 실패. 로비로 보냄"});
 }
 
+// An answer that lets the player in as the way back has begun ends at the new table, where nothing says the room is
+// full: the notice was for the lobby.
+TEST(HoldemJourney, AChangeAnsweredOnTheWayBackSaysNothingAtTheNewTable) {
+    HoldemGame game;
+    // The change is answered twice, each answer late: the entry comes just after the wait for it has given up.
+    game.server().controls().delay = 3.1;
+    openTable<InGameManager_HD>()->changeTable();
+    game.waitUntil([] { return scenes().current() == "Lobby"; }, "the lobby", 15);
+    game.waitUntil([] { return openTable<InGameManager_HD>() != nullptr; }, "the new table", 15);
+    game.server().controls().delay = 0;
+    game.wait(2);
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::ROOM_IS_FULL)));
+    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"방 입장 실패. 로비로 보냄"});
+}
+
 // After the own fold the cards go out of sight; the button that comes up shows them again, dimmed and struck through.
 TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     HoldemGame game;
