@@ -2417,6 +2417,30 @@ TEST_F(Rendering, ASoftBackgroundShowsWhatAPictureOfItsOwnWould) {
 // A picture drawn at its size or larger is sampled without its mipmaps, which is sooner and shows the same pixels;
 // one drawn smaller keeps them, in the atlas as in a texture of its own. The mipmaps of a board of single pixels are
 // grey, and its own pixels are black and white.
+// Pictures placed in one frame go to the driver together, side by side as the atlas's shelves hold them.
+TEST_F(Rendering, PicturesPlacedInOneFrameShowTheirOwnPixelsAtEverySize) {
+    const auto colour = [](int index) { return uint32_t((index + 1) * 0x130A07) & 0xFFFFFF; };
+    // Of two heights, on two shelves, with each shelf's run broken by the other's.
+    std::vector<Texture> pictures;
+    for (int index = 0; index < 12; ++index)
+        pictures.push_back(Texture::fromImage(filled(24, index % 3 ? 24 : 40, colour(index))));
+    const float density = screen().density();
+    const auto place = [](int index, float scale) { return Vec2(float(index) * 60 - 330, scale < 1 ? -100 : 100); };
+    addPainting([&](DrawList& list) {
+        for (const float scale : {1.0f, 0.2f}) {
+            for (int index = 0; index < 12; ++index) {
+                const Vec2 size(24, index % 3 ? 24 : 40);
+                list.quad(pictures[index], Rect::centred(size * scale / density, place(index, scale)));
+            }
+        }
+    });
+    draw();
+    for (const float scale : {1.0f, 0.2f}) {
+        for (int index = 0; index < 12; ++index)
+            EXPECT_EQ(at(place(index, scale)), colour(index)) << index << " at " << scale << " of its size";
+    }
+}
+
 TEST_F(Rendering, APictureDrawnSmallerKeepsItsMipmaps) {
     // The smaller board goes into the atlas, the larger has a texture of its own.
     for (const int side : {128, 256}) {

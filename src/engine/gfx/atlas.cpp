@@ -22,6 +22,8 @@ constexpr int kMipLevels = 4;
 // Cells start on whole texels of the smallest mipmap and have half of one to spare, so neighbours never bleed.
 constexpr int kCellStep = 1 << (kMipLevels - 1);
 constexpr int kGutter = kCellStep / 2;
+// What waits to go up together: waiting for all of a frame's, the war map's area names held some 1.5 MB more.
+constexpr size_t kMostBytesAwaiting = 64 * 1024;
 
 int cellSide(int pixels) {
     return (pixels + 2 * kGutter + kCellStep - 1) / kCellStep * kCellStep;
@@ -204,20 +206,65 @@ std::optional<Placement> Atlas::add(const Image& image) {
     const float texel = 1.0f / float(side_);
     const Rect uv{(topLeft + Vec2(0, image.height)) * texel, (topLeft + Vec2(image.width, 0)) * texel};
     const Placement placement{0, shelf->page, uv};
-    replace(placement, image);
+    const int left = shelf->used - cellSide(image.width);
+    Image cell = withGutter(image);
+    awaitingBytes_ += cell.rgba.size();
+    const auto follows = [&](const Strip& strip) {
+        return strip.page == shelf->page && strip.top == shelf->top && strip.height == cell.height &&
+               strip.left + strip.width == left;
+    };
+    if (const auto strip = std::ranges::find_if(awaiting_.rbegin(), awaiting_.rend(), follows);
+        strip != awaiting_.rend()) {
+        strip->width += cell.width;
+        strip->cells.push_back(std::move(cell));
+    } else {
+        const int height = cell.height;
+        const int width = cell.width;
+        awaiting_.push_back({shelf->page, left, shelf->top, width, height, {}});
+        awaiting_.back().cells.push_back(std::move(cell));
+    }
+    if (awaitingBytes_ > kMostBytesAwaiting) upload();
     return placement;
 }
 
 void Atlas::replace(const Placement& placement, const Image& image) {
+    upload();
     const int left = static_cast<int>(placement.uv.min.x * float(side_)) - kGutter;
     const int top = static_cast<int>(placement.uv.max.y * float(side_)) - kGutter;
+    uploadCell(placement.page, left, top, withGutter(image));
+}
+
+void Atlas::uploadCell(int page, int left, int top, Image cell) const {
     glBindTexture(GL_TEXTURE_2D_ARRAY, name());
-    Image cell = withGutter(image);
     for (int level = 0; level < kMipLevels; ++level) {
         if (level > 0) cell = halved(cell);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, placement.page, cell.width,
-                        cell.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, page, cell.width, cell.height, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
     }
+}
+
+// Each mipmap of a strip is its cells' mipmaps side by side, as uploading them one by one would leave them.
+void Atlas::upload() const {
+    for (Strip& strip : awaiting_) {
+        if (strip.cells.size() == 1) {
+            uploadCell(strip.page, strip.left, strip.top, std::move(strip.cells.front()));
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D_ARRAY, name());
+        for (int level = 0; level < kMipLevels; ++level) {
+            Image rows(strip.width >> level, strip.height >> level);
+            int x = 0;
+            for (Image& cell : strip.cells) {
+                if (level > 0) cell = halved(cell);
+                for (int y = 0; y < cell.height; ++y) std::memcpy(rows.pixel(x, y), cell.pixel(0, y), cell.width * 4);
+                x += cell.width;
+            }
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, strip.left >> level, strip.top >> level, strip.page, rows.width,
+                            rows.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
+        }
+    }
+    awaiting_.clear();
+    awaitingBytes_ = 0;
 }
 
 bool Atlas::driverCopies() {
@@ -229,6 +276,7 @@ bool Atlas::driverCopies() {
 
 // Cells lie on whole texels of every mipmap, so each level of one is copied as it is.
 std::optional<Placement> Atlas::take(const Atlas& from, const Placement& placement) {
+    from.upload();
     const float fromSide = float(from.side_);
     const int width = static_cast<int>(std::lround((placement.uv.max.x - placement.uv.min.x) * fromSide));
     const int height = static_cast<int>(std::lround((placement.uv.min.y - placement.uv.max.y) * fromSide));
@@ -284,6 +332,8 @@ Atlas::Shelf* Atlas::shelfFor(int width, int height) {
 }
 
 void Atlas::clear() {
+    // The pages keep their texels, which cells placed afresh cover.
+    upload();
     shelves_.clear();
     std::ranges::fill(pageHeights_, 0);
 }

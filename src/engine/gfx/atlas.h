@@ -112,6 +112,9 @@ public:
     std::optional<Placement> add(const Image& image);
     // Overwrites a picture with one of the same size.
     void replace(const Placement& placement, const Image& image);
+    // Hands the driver what was added since, before anything draws it or copies it. Pictures added side by side on a
+    // shelf go up together, each mipmap in one call.
+    void upload() const;
     // Whether the driver can copy between textures, which take() needs.
     static bool driverCopies();
     // A picture of another atlas, with its mipmaps, copied by the driver to room of its own here. Empty when there is
@@ -138,13 +141,27 @@ private:
         int used = 0;
     };
 
+    // Cells added since the last upload, side by side on one shelf and all of one height, each with its gutter.
+    struct Strip {
+        int page;
+        int left;
+        int top;
+        int width;
+        int height;
+        std::vector<Image> cells;
+    };
+
     Shelf* shelfFor(int width, int height);
+    void uploadCell(int page, int left, int top, Image cell) const;
 
     GlTexture texture_;
     int side_;
     std::vector<Shelf> shelves_;
     // How much of each page the shelves take.
     std::vector<int> pageHeights_;
+    mutable std::vector<Strip> awaiting_;
+    // What the cells awaiting hold, bounded so that a frame of many new glyphs holds little more.
+    mutable size_t awaitingBytes_ = 0;
 };
 
 }  // namespace zelk::engine

@@ -151,6 +151,7 @@ void TextureCache::beginFrame(Screen screen) {
 }
 
 void TextureCache::endFrame() {
+    if (atlas_) atlas_->upload();
     moves_ += std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     if (std::exchange(ownReleaseDue_, false))
         moves_ += std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });

@@ -73,7 +73,12 @@ public:
     void growAtlas();
 
     // 0 until a picture is placed in the atlas.
-    GLuint atlasName() const { return atlas_ ? atlas_->name() : 0; }
+    // Once all that was placed in it so far is with the driver, for whatever is about to draw with it.
+    GLuint atlasName() const {
+        if (!atlas_) return 0;
+        atlas_->upload();
+        return atlas_->name();
+    }
     int atlasSide() const { return atlas_ ? atlas_->pageSide() : 0; }
     // Counts every change to pixels that a picture placed before may sample, or to which texture a name stands for.
     // What comes into room that nothing drawn sampled, such as a new glyph, a picture seen for the first time or one
