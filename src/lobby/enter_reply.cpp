@@ -72,6 +72,9 @@ void receiveEnterReply(const SC_RST_ENTER_TABLE& reply) {
     }
 
     const std::string message = refusalText(reply);
+    // A refusal that comes as the way to the lobby runs, such as one for a change of table given up on, is told
+    // there in place of what the way would tell: once.
+    if (!message.empty() && navigation->tellOnArrival([message] { explain(message); })) return;
     const auto lobby = LobbyEventReceiver::GetInst();
     if (!lobby || UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) {
         // The way back clears every popup, so this one waits for the arrival.

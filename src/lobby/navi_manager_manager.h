@@ -51,6 +51,9 @@ public:
 
     // `arrived` runs as the door opens on the lobby.
     void GotoLobby(std::function<void()> arrived = {});
+    // While the way to the lobby runs, `told` takes the place of what waits for the door to open; false when no way
+    // runs.
+    bool tellOnArrival(std::function<void()> told);
     Routine ShowTitleInLobby();
     void Receive_EnterTable(const SC_RST_ENTER_TABLE& reply);
     // What the last enter reply said of the table, for its scene's controller.
@@ -90,7 +93,7 @@ private:
     void lowerBackground();
     void raiseBackground();
     void FinishHide();
-    Routine EM_GotoLobby(std::function<void()> arrived);
+    Routine EM_GotoLobby();
     void giveUpWayToLobby();
     static void forgetAccount();
 
@@ -106,6 +109,8 @@ private:
     Ref<ui::Label> Label_Tip_;
     Ref<ui::Label> Label_Copyright_;
     RoutineHandle toLobby_;
+    // What the way to the lobby tells as its door opens.
+    std::function<void()> onArrival_;
     TableEntry TableEntry_;
     std::map<GAME_TYPE, TableKeepsake> keepsakes_;
     // From the start of the way to the lobby until its door has opened all the way.

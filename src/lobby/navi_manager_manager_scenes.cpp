@@ -70,12 +70,13 @@ void NaviManagerManager::GotoLobby(std::function<void()> arrived) {
 
     toLobby_.stop();
     lobbyBehindDoor_ = true;
-    toLobby_ = startRoutine(EM_GotoLobby(std::move(arrived)));
+    onArrival_ = std::move(arrived);
+    toLobby_ = startRoutine(EM_GotoLobby());
     if (const auto camera = ifOpen<Panel_ScreenShot>()) camera->Hide();
 }
 
 // Holds the door shut until the lobby has loaded, so that a half-built scene is never seen.
-Routine NaviManagerManager::EM_GotoLobby(std::function<void()> arrived) {
+Routine NaviManagerManager::EM_GotoLobby() {
     const auto popups = PopupManager::GetInst();
     const bool leavingIntro = currentScene() == SCENE_INDEX::INTRO;
     if (leavingIntro) {
@@ -92,7 +93,13 @@ Routine NaviManagerManager::EM_GotoLobby(std::function<void()> arrived) {
     co_await ShowTitleInLobby();
     MoveToUp();
     // What waits for the lobby is not told at a table that an entry answered late opened on the way.
-    if (arrived && currentScene() == SCENE_INDEX::LOBBY) arrived();
+    if (const auto told = std::exchange(onArrival_, {}); told && currentScene() == SCENE_INDEX::LOBBY) told();
+}
+
+bool NaviManagerManager::tellOnArrival(std::function<void()> told) {
+    if (!toLobby_.running()) return false;
+    onArrival_ = std::move(told);
+    return true;
 }
 
 Routine NaviManagerManager::ShowTitleInLobby() {
@@ -179,6 +186,7 @@ void NaviManagerManager::forgetAccount() {
 
 void NaviManagerManager::giveUpWayToLobby() {
     toLobby_.stop();
+    onArrival_ = {};
     lobbyBehindDoor_ = false;
     Anim_ScreenTrans->setSpeed(1);
 }

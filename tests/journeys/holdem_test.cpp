@@ -330,6 +330,23 @@ TEST(HoldemJourney, AChangeAnsweredOnTheWayBackSaysNothingAtTheNewTable) {
     EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"방 입장 실패. 로비로 보냄"});
 }
 
+// A refusal that comes after the client has given up on the change says the room is full once, in the lobby.
+TEST(HoldemJourney, AChangeRefusedOnTheWayBackSaysTheRoomIsFullOnce) {
+    HoldemGame game;
+    game.server().controls().rewrite<SC_RST_ENTER_TABLE>(
+        [](SC_RST_ENTER_TABLE& reply) { reply.Result_ = EnterResult::RoomFull; });
+    game.server().controls().delay = 3.1;
+    openTable<InGameManager_HD>()->changeTable();
+    game.waitUntil([] { return scenes().current() == "Lobby"; }, "the lobby", 15);
+    game.wait(4);
+    game.server().controls().delay = 0;
+    game.expect(tr(STRING_NUMBER::ROOM_IS_FULL), 5);
+    game.tap("BTN_OK");
+    game.wait(1);
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::ROOM_IS_FULL)));
+    takeLoggedErrors();
+}
+
 // After the own fold the cards go out of sight; the button that comes up shows them again, dimmed and struck through.
 TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     HoldemGame game;
