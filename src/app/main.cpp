@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     // Before the window's thread starts, which would keep an arena of its own, with all that the driver's start frees.
     engine::tuneAllocator();
+    engine::tuneSoftwareDriver();
     try {
         AppOptions options = AppOptions::parse(argc, argv, "Zelk Casino");
         if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder("zelk-casino");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -17,6 +18,9 @@
 
 namespace zelk::engine {
 namespace {
+
+// The software driver's threads, unless the player has said.
+constexpr const char* kSoftwareDriverThreads = "2";
 
 // Finding a font takes longer than a frame, and the first picture has no text, so it is done on a thread of its own
 // once that picture is shown, while the first screen waits for the web to tell it what comes next. Done while the
@@ -208,6 +212,10 @@ Window::Opening::~Opening() {
     if (!thread_) return;
     LateWork::release();
     fonts::awaitOpened();
+}
+
+void tuneSoftwareDriver() {
+    setenv("LP_NUM_THREADS", kSoftwareDriverThreads, 0);
 }
 
 void Window::requireDisplay() {

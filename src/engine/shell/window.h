@@ -48,4 +48,10 @@ private:
     std::unique_ptr<Loop> loop_;
 };
 
+// Without a GPU the driver fills each picture on threads of its own, by default one for each core, and wakes them all
+// for every frame drawn. A frame at rest changes a few hundred thousand pixels, which two threads fill about as soon as
+// fifteen, and each thread more costs its waking: the game asks for two, unless the player has said how many. The
+// environment is read by every thread, so this comes first, before any other starts.
+void tuneSoftwareDriver();
+
 }  // namespace zelk::engine

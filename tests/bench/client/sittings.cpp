@@ -9,6 +9,7 @@
 #include "bench/client/measured_game.h"
 #include "bench/meters.h"
 #include "engine/gfx/owned.h"
+#include "engine/shell/window.h"
 #include "family/family_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
@@ -321,6 +322,8 @@ Figures atRest(std::string_view scene, const std::string& display) {
 
 std::optional<int> runAsChild(int argc, char** argv) {
     if (argc != 3 || (argv[1] != kChildFlag && argv[1] != kRestFlag)) return std::nullopt;
+    // As the game's own start does.
+    engine::tuneSoftwareDriver();
     try {
         const Figures figures = argv[1] == kRestFlag ? restAt(argv[2]) : measure(argv[2]);
         for (const auto& [name, figure] : figures) fmt::print("{} {:.3f}\n", name, figure);
