@@ -138,15 +138,28 @@ TEST_F(FrameAppearance, WhileNothingIsMarkedTheTreeIsNotWalkedAgain) {
     EXPECT_FALSE(show());
     EXPECT_EQ(probe.asked, asked + 1);
 
-    // Beside a drawable that does not mark its changes, every frame is walked, and what it changes is shown.
+    // Beside a drawable that does not mark its changes, such as a mesh set in its fields, only that one is asked while
+    // nothing is marked, and what it changes is shown.
     Told& told = widgetAt<Widget>({4, 4}, {4, 4}).node().add<Told>();
     EXPECT_TRUE(show());
     const int walked = probe.asked;
     EXPECT_FALSE(show());
-    EXPECT_EQ(probe.asked, walked + 1);
+    EXPECT_FALSE(show());
+    EXPECT_EQ(probe.asked, walked);
     told.shows = 2;
     EXPECT_TRUE(show());
+    EXPECT_EQ(probe.asked, walked + 1);
     expectShownAsIfDrawnWhole();
+    EXPECT_FALSE(show());
+    told.shows = 1;
+    EXPECT_TRUE(show());
+    expectShownAsIfDrawnWhole();
+
+    // One that goes is not asked again.
+    told.node().destroy();
+    world_.step();
+    EXPECT_TRUE(show());
+    EXPECT_FALSE(show());
 }
 
 // Holds what the allocator hands out of that size until it hands out the address given, where an object was freed, and

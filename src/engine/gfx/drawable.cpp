@@ -217,15 +217,16 @@ std::vector<PlacedNode> canvasDrawOrder() {
 
 std::optional<uint64_t> FrameWalk::appearance() {
     const uint64_t marks = ShownChanges::count();
-    if (told_ && walkedAt_ == marks) return appearance_;
+    // A drawable that goes marks a change, so those of the last walk are all there while none is marked.
+    const auto asBefore = [](const UnmarkedDrawable& each) { return each.drawable->appearance() == each.appearance; };
+    if (appearance_ && walkedAt_ == marks && std::ranges::all_of(unmarked_, asBefore)) return appearance_;
     walkedAt_ = marks;
     nodes_ = drawOrder();
     nodesKept_ = true;
-    bool marked = false;
+    unmarked_.clear();
     const Node* const cover = cover_.get();
     const auto from = std::ranges::find(nodes_, cover, &PlacedNode::node);
-    appearance_ = appearanceOf(std::span(from == nodes_.end() ? nodes_.begin() : from, nodes_.end()), &marked);
-    told_ = appearance_ && marked;
+    appearance_ = appearanceOf(std::span(from == nodes_.end() ? nodes_.begin() : from, nodes_.end()), &unmarked_);
     return appearance_;
 }
 
@@ -257,8 +258,7 @@ Appearance& Appearance::add(const Texture& texture) {
     return add(source ? source->revision : 0);
 }
 
-std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) {
-    if (marked) *marked = true;
+std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, std::vector<UnmarkedDrawable>* unmarked) {
     const Layers claimed = Camera::claimedLayers();
     ClipProbe probe;
     Appearance frame;
@@ -274,7 +274,7 @@ std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) 
             const auto* drawable = static_cast<const Drawable*>(component.get());
             const std::optional<uint64_t> appearance = drawable->appearance();
             if (!appearance) return std::nullopt;
-            if (marked && !drawable->marksChanges()) *marked = false;
+            if (unmarked && !drawable->marksChanges()) unmarked->push_back({drawable, *appearance});
             own.add(drawable).add(*appearance);
             drawn = true;
             shows = shows || guardedReach(probe, placed, *drawable);

@@ -125,13 +125,20 @@ struct PlacedNode {
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.
 std::vector<PlacedNode> drawOrder();
 
-// All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell. `marked` tells
-// whether every drawable marks its changes as well. Each node is told what its own drawables sum up, up to one that
-// cannot tell.
-std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked = nullptr);
+// A drawable that does not mark its changes, and what it summed up.
+struct UnmarkedDrawable {
+    const Drawable* drawable = nullptr;
+    uint64_t appearance = 0;
+};
 
-// The world's draw order and appearance, frame after frame. While nothing is marked (markShown) and every drawable of
-// the last walk marks its changes, the frame shows what that walk summed up, and the tree is not walked to tell so.
+// All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell. `unmarked` is
+// given the drawables that do not mark their changes, with what each summed up. Each node is told what its own
+// drawables sum up, up to one that cannot tell.
+std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, std::vector<UnmarkedDrawable>* unmarked = nullptr);
+
+// The world's draw order and appearance, frame after frame. While nothing is marked (markShown), the frame shows what
+// the last walk summed up as long as each drawable of it that does not mark its changes, such as a table's mesh, sums
+// up as it did: only those are asked, and the tree is not walked to tell so.
 class FrameWalk {
 public:
     // Of the canvas, as appearanceOf gives it: from the node at which the last picture began to be drawn, while it is
@@ -148,8 +155,8 @@ private:
     // The marks counted before the last walk.
     uint64_t walkedAt_ = 0;
     std::optional<uint64_t> appearance_;
-    // Whether every drawable of the last walk marks its changes.
-    bool told_ = false;
+    // Those of the last walk that do not mark their changes.
+    std::vector<UnmarkedDrawable> unmarked_;
     Ref<Node> cover_;
 };
 
