@@ -485,6 +485,57 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
     }
 }
 
+// A large piece of plain white, such as a shade over the screen, is drawn in its colour by a program that samples
+// nothing: tinted, faded, greyed, added or as a silhouette, magnified or shrunk to a mipmap, its pixels are those of a
+// picture that samples as white there, and the small white pieces after it share its draw.
+TEST_F(Rendering, APlainWhitePieceShowsWhatSamplingWhiteWould) {
+    // White but for its last column, far from the part that is drawn, so that it is sampled as any picture is.
+    Image almost = filled(256, 64, 0xFFFFFF);
+    for (int y = 0; y < almost.height; ++y) almost.pixel(255, y)[2] = 0;
+    const Texture white = Texture::fromImage(filled(64, 64, 0xFFFFFF));
+    const Texture sampled = Texture::fromImage(almost);
+    const Texture backdrop = Texture::fromImage(gradient(64, 64, 90));
+    bool plain = true;
+    Paint paint;
+    Vec2 size{0};
+    addPainting([&](DrawList& list) {
+        list.quad(backdrop, Rect::centred({1800, 1000}));
+        const Rect box = Rect::centred(size, {70, -40});
+        if (plain) {
+            list.quad(white, box, paint);
+            list.quad(white, Rect::centred({240, 240}, {-500, 300}), paint);
+        } else {
+            list.quad(sampled, box, paint, Rect{{0, 0}, {0.25f, 1}});
+            list.quad(sampled, Rect::centred({240, 240}, {-500, 300}), paint, Rect{{0, 0}, {0.25f, 1}});
+        }
+    });
+    struct Case {
+        const char* what;
+        Paint paint;
+        Vec2 size;
+    };
+    for (const Case& each : {
+             Case{"a shade", {.color = Color::rgb(0x10142A).withAlpha(0.75f)}, {1700, 900}},
+             Case{"tinted", {.color = Color::rgb(0xD0A040)}, {900, 700}},
+             Case{"greyed", {.color = Color::rgb(0x3070E0).withAlpha(0.6f), .grey = true}, {1200, 600}},
+             Case{"added", {.color = Color::rgb(0x406080).withAlpha(0.5f), .blend = Blend::Additive}, {1000, 800}},
+             Case{"a silhouette", {.color = Color::rgb(0xFFFFFF).withAlpha(0.3f), .silhouette = true}, {800, 900}},
+             Case{"shrunk", {.color = Color::rgb(0x80FF20).withAlpha(0.8f)}, {1800, 160}},
+         }) {
+        SCOPED_TRACE(each.what);
+        paint = each.paint;
+        size = each.size;
+        plain = false;
+        draw();
+        const Image fromSamples = picture_;
+        plain = true;
+        draw();
+        EXPECT_TRUE(picture_.rgba == fromSamples.rgba);
+        // The backdrop's draw, and the white pieces' of their own, which a magnified piece of the atlas would join.
+        EXPECT_EQ(display_.stats().drawCalls, 2);
+    }
+}
+
 // A picture of its own clear round its ink discards the pixels beyond its ink's reach, which only clear texels would
 // blend: at any size, turned or flipped, it shows what the same quad drawn as plain triangles shows.
 TEST_F(Rendering, APictureClearRoundItsInkShowsWhatItsWholeQuadWould) {

@@ -24,6 +24,9 @@ struct Placement {
     Vec2 pixels{0};
     // An own texture that is an array of one page, as the atlas is.
     bool layered = false;
+    // Of an atlas piece: whether every pixel is white and opaque, so that it samples as white everywhere, its gutter
+    // and mipmaps being made of its pixels alone.
+    bool white = false;
     // Of a picture with round corners, such as a panel: where every pixel is opaque over its widest and its tallest,
     // beside the corners. Empty where that is the opaque part as it is.
     Rect opaqueWidest;

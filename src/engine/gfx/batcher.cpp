@@ -53,6 +53,19 @@ void main() {
     result = vec4(mix(ink.rgb, vec3(dot(ink.rgb, kLuminance)), effects.x), ink.a);
 })";
 
+// What the frame's program draws of a white picture, whose every texel leaves a triangle's colour as it is, without
+// sampling it.
+constexpr const char* kWhiteShader = R"(
+centroid in vec4 color;
+flat in vec4 effects;
+flat in vec4 clip;
+out vec4 result;
+const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
+void main() {
+    if (any(lessThan(gl_FragCoord.xy, clip.xy)) || any(greaterThan(gl_FragCoord.xy, clip.zw))) discard;
+    result = vec4(mix(color.rgb, vec3(dot(color.rgb, kLuminance)), effects.x), color.a);
+})";
+
 // A texel for a pixel, as it stands: unblended, the software driver fills such a draw in some 4 ns a pixel, where the
 // frame's program takes 11.
 constexpr const char* kCopyShader = R"(
@@ -71,6 +84,11 @@ ProgramSources sourcesFor(const char* sampler) {
 // Linked at its first use, after the first picture.
 ProgramSources copySources() {
     return {.vertex = std::string(kVersion) + kVertexShader, .fragment = std::string(kVersion) + kCopyShader};
+}
+
+// Linked at its first use.
+ProgramSources whiteSources() {
+    return {.vertex = std::string(kVersion) + kVertexShader, .fragment = std::string(kVersion) + kWhiteShader};
 }
 
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
@@ -112,7 +130,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       programs_(keptPrograms),
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
-    programs_.forgetOthers(std::array{copySources()});
+    programs_.forgetOthers(std::array{copySources(), whiteSources()});
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
     glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -126,6 +144,7 @@ Batcher::~Batcher() {
     glDeleteProgram(atlasProgram_);
     glDeleteProgram(ownTextureProgram_);
     if (copyProgram_) glDeleteProgram(copyProgram_);
+    if (whiteProgram_) glDeleteProgram(whiteProgram_);
 }
 
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
@@ -165,7 +184,7 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
 bool Batcher::joins(const Batch& batch, BatchTexture texture, DepthUse depth, const PixelBox& box) {
     if (batch.depth != depth) return false;
     if (batch.texture == texture) return true;
-    const bool atlas = !batch.texture.name && !texture.name;
+    const bool atlas = !batch.texture.name && !texture.name && !batch.texture.white && !texture.white;
     return atlas && !batch.texture.magnified && texture.magnified && box.area() < kMostPixelsJoined;
 }
 
@@ -175,6 +194,13 @@ void Batcher::append(std::span<const GpuVertex> vertices, std::span<const uint16
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
     Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
+    if (texture.white) {
+        const bool joinsWhite =
+            !queue.batches.empty() && queue.batches.back().texture.white && queue.batches.back().depth == depth;
+        texture = whitePlainly_ && (joinsWhite || box.area() >= kMostPixelsJoined)
+                      ? BatchTexture{.white = true}
+                      : BatchTexture{.magnified = texture.magnified};
+    }
     if (queue.batches.empty() || !joins(queue.batches.back(), texture, depth, box)) {
         queue.batches.push_back({texture, depth});
         ++stats_.drawCalls;
@@ -434,6 +460,13 @@ void Batcher::bind(const Run& run) {
 
 // The atlas's program samples the array texture bound, so a layered picture stands in for the atlas while it is drawn.
 void Batcher::use(const Batch& batch, GLuint atlas) {
+    (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(batch.depth == DepthUse::TestAndWrite);
+    if (batch.texture.white) {
+        if (!whiteProgram_) whiteProgram_ = programs_.link(whiteSources());
+        glUseProgram(whiteProgram_);
+        return;
+    }
     const bool own = batch.texture.name && !batch.texture.layered;
     glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
@@ -446,8 +479,6 @@ void Batcher::use(const Batch& batch, GLuint atlas) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         batch.texture.magnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
     }
-    (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
-    glDepthMask(batch.depth == DepthUse::TestAndWrite);
 }
 
 void Batcher::bindIndices(const Queue& queue) {

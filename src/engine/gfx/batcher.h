@@ -41,6 +41,11 @@ struct BatchTexture {
     // mipmap alone is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to
     // the same pixels. Atlas pieces that are and are not share a batch, which is then sampled with them.
     bool magnified = false;
+    // Of an atlas piece whose every pixel is white and opaque, as a shade's or a fill's: sampled anywhere, at any
+    // mipmap, it gives white. One that fills enough pixels to pay for a draw of its own, such as the dusk round what
+    // the tour shows, begins a batch that is drawn in its colours by a program that samples nothing, to the same
+    // pixels; the small white pieces that follow it join it, and the others are drawn with the atlas.
+    bool white = false;
 
     bool operator==(const BatchTexture&) const = default;
 };
@@ -137,6 +142,10 @@ public:
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
     // A box of the bound framebuffer, and the first piece drawn there.
+    // Until the first picture is shown, white pieces are drawn with the atlas, so that the start need not link the
+    // program that draws them plainly.
+    void drawWhitePlainly(bool plainly) { whitePlainly_ = plainly; }
+
     struct BoxFrom {
         PixelBox box;
         size_t first = 0;
@@ -246,6 +255,7 @@ private:
     GLuint atlasProgram_;
     GLuint ownTextureProgram_;
     GLuint copyProgram_ = 0;
+    GLuint whiteProgram_ = 0;
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
@@ -278,6 +288,7 @@ private:
     Screen pieceScreen_;
     bool runOpen_ = false;
     bool solidSeen_ = false;
+    bool whitePlainly_ = true;
     // Of last_, once a piece is looked for there.
     mutable std::optional<PieceIndex> lastIndex_;
     // The covers that the pieces of frame_ told, in their order, once a box is looked for among them.

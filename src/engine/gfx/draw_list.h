@@ -39,7 +39,7 @@ struct Paint {
 };
 
 // What a Drawable draws into. The node's matrix, inherited alpha, clip and grey-out are already in force.
-// Nothing but a large texture splits a batch.
+// Nothing but a large texture, or a large piece of plain white, splits a batch.
 class DrawList {
 public:
     // `uv` is the part of the texture that shows; swap its sides to flip.

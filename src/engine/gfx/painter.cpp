@@ -516,7 +516,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const bool large = mipmapped && !underCamera_ && magnified(placement, kept);
     const GLuint own =
         mipmapped && placement.ownTexture ? textures_.drawn(placement.ownTexture, !large) : placement.ownTexture;
-    batcher_.add(projected_, kept, {own, placement.layered, large}, depth, reach,
+    batcher_.add(projected_, kept, {own, placement.layered, large, placement.white}, depth, reach,
                  kept.size() == indices.size() ? apartEvery : 0);
 }
 

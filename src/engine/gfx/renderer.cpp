@@ -105,12 +105,13 @@ void Renderer::releaseWithScene() {
     batcher_.releaseWithScene();
 }
 
-// The first picture, a backdrop with the atlas's vignette over it, needs only the atlas's program: the other is made
+// The first picture, a backdrop with the atlas's vignette over it, needs only the atlas's program: the others are made
 // once it is shown.
 void Renderer::prepareDriver() {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     textures_.beginWithSmallAtlas();
     firstPictureOnly_ = true;
+    batcher_.drawWhitePlainly(false);
     const GlTexture layered = TextureCache::layeredSample();
     drawNothingWith({{}, {layered.name(), true}});
 }
@@ -130,7 +131,8 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
         textures_.growAtlas();
         const GlTexture own = TextureCache::ownSample();
         const GlTexture largest = TextureCache::largestMipmapSample();
-        drawNothingWith({{own.name()}, {own.name(), false, true}, {largest.name(), false, true}});
+        batcher_.drawWhitePlainly(true);
+        drawNothingWith({{own.name()}, {own.name(), false, true}, {largest.name(), false, true}, {.white = true}});
         firstPictureOnly_ = false;
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered.

@@ -292,6 +292,8 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
         entry.placement->clear = solid.clear();
         entry.placement->inked = solid.inked();
         entry.placement->pixels = entry.pixels;
+        entry.placement->white =
+            !entry.placement->ownTexture && std::ranges::all_of(image.rgba, [](uint8_t value) { return value == 255; });
     }
     noteCover(entry);
     return entry;
