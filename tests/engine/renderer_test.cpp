@@ -495,19 +495,22 @@ TEST_F(Rendering, APlainWhitePieceShowsWhatSamplingWhiteWould) {
     const Texture white = Texture::fromImage(filled(64, 64, 0xFFFFFF));
     const Texture sampled = Texture::fromImage(almost);
     const Texture backdrop = Texture::fromImage(gradient(64, 64, 90));
-    bool plain = true;
+    const Texture red = plain(kRed);
+    bool ofWhite = true;
     Paint paint;
     Vec2 size{0};
     addPainting([&](DrawList& list) {
         list.quad(backdrop, Rect::centred({1800, 1000}));
         const Rect box = Rect::centred(size, {70, -40});
-        if (plain) {
+        if (ofWhite) {
             list.quad(white, box, paint);
             list.quad(white, Rect::centred({240, 240}, {-500, 300}), paint);
         } else {
             list.quad(sampled, box, paint, Rect{{0, 0}, {0.25f, 1}});
             list.quad(sampled, Rect::centred({240, 240}, {-500, 300}), paint, Rect{{0, 0}, {0.25f, 1}});
         }
+        // Small and magnified, as an atlas piece that would join a batch of magnified pieces.
+        list.quad(red, Rect::centred({60, 60}, {500, 300}));
     });
     struct Case {
         const char* what;
@@ -525,14 +528,16 @@ TEST_F(Rendering, APlainWhitePieceShowsWhatSamplingWhiteWould) {
         SCOPED_TRACE(each.what);
         paint = each.paint;
         size = each.size;
-        plain = false;
+        ofWhite = false;
         draw();
         const Image fromSamples = picture_;
-        plain = true;
+        ofWhite = true;
         draw();
         EXPECT_TRUE(picture_.rgba == fromSamples.rgba);
-        // The backdrop's draw, and the white pieces' of their own, which a magnified piece of the atlas would join.
-        EXPECT_EQ(display_.stats().drawCalls, 2);
+        EXPECT_EQ(at({500, 300}), kRed);
+        // The backdrop's draw, the white pieces' of their own, which a magnified piece of the atlas would join, and the
+        // red piece's, which joins no white piece's.
+        EXPECT_EQ(display_.stats().drawCalls, 3);
     }
 }
 

@@ -267,6 +267,11 @@ void Batcher::releaseWithScene() {
     forgetKept();
 }
 
+void Batcher::drawWhitePlainly(bool plainly) {
+    whitePlainly_ = plainly;
+    if (plainly && !whiteProgram_) whiteProgram_ = programs_.link(whiteSources());
+}
+
 void Batcher::addNothing(BatchTexture texture) {
     constexpr std::array<GpuVertex, 3> kPoint{};
     constexpr std::array<uint16_t, 3> kIndices{0, 1, 2};

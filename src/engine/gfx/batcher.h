@@ -41,9 +41,9 @@ struct BatchTexture {
     // mipmap alone is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to
     // the same pixels. Atlas pieces that are and are not share a batch, which is then sampled with them.
     bool magnified = false;
-    // Of an atlas piece whose every pixel is white and opaque, as a shade's or a fill's: sampled anywhere, at any
-    // mipmap, it gives white. One that fills enough pixels to pay for a draw of its own, such as the dusk round what
-    // the tour shows, begins a batch that is drawn in its colours by a program that samples nothing, to the same
+    // Of an atlas piece whose every pixel is white and opaque, as a shade's or a fill's: sampled anywhere in its cell,
+    // at any mipmap, it gives white. One that fills enough pixels to pay for a draw of its own, such as the dusk round
+    // what the tour shows, begins a batch that is drawn in its colours by a program that samples nothing, to the same
     // pixels; the small white pieces that follow it join it, and the others are drawn with the atlas.
     bool white = false;
 
@@ -141,11 +141,10 @@ public:
     std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
-    // A box of the bound framebuffer, and the first piece drawn there.
     // Until the first picture is shown, white pieces are drawn with the atlas, so that the start need not link the
-    // program that draws them plainly.
-    void drawWhitePlainly(bool plainly) { whitePlainly_ = plainly; }
-
+    // program that draws them plainly; it is linked as they are let draw so again.
+    void drawWhitePlainly(bool plainly);
+    // A box of the bound framebuffer, and the first piece drawn there.
     struct BoxFrom {
         PixelBox box;
         size_t first = 0;
