@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/spring.h"
 #include "engine/anim/tween.h"
+#include "engine/core/ambience.h"
 #include "engine/core/world.h"
 
 namespace zelk::engine {
@@ -74,6 +75,54 @@ TEST_F(Anim, AmbientEffectsMoveSeldomerWhereTheClockPacesThemAndKeepTime) {
     const float shouldBe = 1 - static_cast<float>(world.clock().now()) / 2;
     EXPECT_NEAR(node.alpha(), shouldBe, 0.05f + 1e-4f);
     EXPECT_NEAR(quicker.alpha(), shouldBe, 0.025f + 1e-4f);
+}
+
+// Beneath a ceiling the quicker effects step at its rate, on frames that the others step on too, but for those that
+// stand where it lights; slower ones keep theirs, and so does everything once it has gone.
+TEST_F(Anim, ACeilingSlowsTheQuickerEffectsBeneathItButWhereItLights) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        float hertz;
+        // In a second: with a box lit, with none, and once the ceiling has gone.
+        std::array<int, 3> steps;
+    };
+    const Case cases[] = {{"beneath it", {200, 0, 0}, 10, {5, 5, 10}},
+                          {"where it lights", {20, 10, 0}, 10, {10, 5, 10}},
+                          {"at its edge", {50, 0, 0}, 10, {10, 5, 10}},
+                          {"slower than it", {200, 0, 0}, 2, {2, 2, 2}},
+                          {"at the middle", {0, 0, 0}, 20, {20, 5, 20}}};
+    std::vector<Ref<Node>> paced;
+    for (const Case& one : cases) {
+        Node& effect = node.createChild(one.what);
+        effect.setPosition(one.at);
+        tweenAlpha(effect, 0, 4).ambientRate = one.hertz;
+        paced.emplace_back(effect);
+    }
+    const auto expectSteps = [&](size_t column) {
+        std::vector<int> steps(paced.size());
+        for (int frame = 0; frame < 60; ++frame) {
+            std::vector<float> before;
+            for (const Ref<Node>& effect : paced) before.push_back(effect->alpha());
+            world.step();
+            for (size_t index = 0; index < paced.size(); ++index)
+                steps[index] += paced[index]->alpha() != before[index];
+        }
+        for (size_t index = 0; index < paced.size(); ++index)
+            EXPECT_EQ(steps[index], cases[index].steps[column]) << cases[index].what << ", column " << column;
+    };
+    AmbientCeiling& ceiling = node.add<AmbientCeiling>();
+    ceiling.litMin = {-50, -50};
+    ceiling.litMax = {50, 50};
+    world.step();
+    world.clock().setPacesAmbience(true);
+    expectSteps(0);
+    ceiling.litMax = ceiling.litMin;
+    expectSteps(1);
+    ceiling.destroy();
+    world.step();
+    expectSteps(2);
+    world.clock().setPacesAmbience(false);
 }
 
 TEST_F(Anim, TheAmbientTimeIsThatOfTheLastStepWhereTheClockPacesEffects) {

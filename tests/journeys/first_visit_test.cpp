@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -100,6 +101,36 @@ TEST(FirstVisit, TheToursLightFollowsItsPartAsTheWindowChangesShape) {
     game.wait(0.5);
     EXPECT_GT(glm::length(ui::screenPosition(game.expect("Hole")) - lit), 20.0f) << "the part moved";
     EXPECT_LT(glm::length(offset()), 6.0f);
+}
+
+// Through the tour's dusk the hall shows at a quarter of its light, and the chosen card's halo pulses in half as many
+// steps; where the tour lights the game cards, and once it is over, in as many as ever.
+TEST(FirstVisit, TheHallsHaloStepsHalfAsOftenUnderTheToursDusk) {
+    Newcomer game;
+    game.expect("Panel_Tutorial_NEW_", 5);
+    gameClock().setPacesAmbience(true);
+    const auto stepsInTwoSeconds = [&game] {
+        const Node& halo = *game.expect("TapSelect_Glow").children().front();
+        int steps = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float before = halo.worldAlpha();
+            game.step();
+            if (halo.worldAlpha() != before) ++steps;
+        }
+        return steps;
+    };
+    const int dimmed = stepsInTwoSeconds();
+    for (int step = 0; step < 3; ++step) game.tap("BTN_Tuto_Next");
+    game.expect(tr("TUTORIAL_GAMES"));
+    game.wait(0.5);
+    const int lit = stepsInTwoSeconds();
+    game.tap("BTN_Tuto_Skip");
+    game.wait(1);
+    const int after = stepsInTwoSeconds();
+    gameClock().setPacesAmbience(false);
+    EXPECT_NEAR(dimmed, 10, 1);
+    EXPECT_NEAR(lit, 20, 1);
+    EXPECT_NEAR(after, 20, 1);
 }
 
 TEST(FirstVisit, TheTourWaitsBehindAWebPage) {

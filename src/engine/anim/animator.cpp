@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/ambience.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
@@ -90,7 +91,7 @@ void Animator::onCloned(const CloneMap& copies) {
 
 void Animator::update() {
     float step = gameClock().delta() * speed_;
-    if (ambientRate_ > 0) step = pace_.step(step, ambientRate_);
+    if (ambientRate_ > 0) step = pace_.step(step, ambientRateOf(node(), ambientRate_));
     if (!clip_ || step == 0 || (finished() && !justStarted_)) return;
 
     const float length = clip_->length;

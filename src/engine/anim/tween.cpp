@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ambience.h"
 #include "engine/core/clock.h"
 #include "engine/core/visual.h"
 
@@ -83,7 +84,7 @@ void Tween::onEnable() {
 void Tween::update() {
     if (!playing_) return;
     float seconds = realTime ? gameClock().realDelta() : gameClock().delta();
-    if (ambientRate > 0 && (seconds = pace_.step(seconds, ambientRate)) == 0) return;
+    if (ambientRate > 0 && (seconds = pace_.step(seconds, ambientRateOf(node(), ambientRate))) == 0) return;
     if (waited_ < delay) {
         waited_ += seconds;
         seconds = waited_ - delay;

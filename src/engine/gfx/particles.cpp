@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/ambience.h"
 #include "engine/core/clock.h"
 
 namespace zelk::engine {
@@ -53,7 +54,8 @@ bool Particles::playing() const {
 
 void Particles::update() {
     float seconds = gameClock().delta();
-    if (settings_.ambientRate > 0 && (seconds = pace_.step(seconds, settings_.ambientRate)) == 0) return;
+    const float rate = settings_.ambientRate;
+    if (rate > 0 && (seconds = pace_.step(seconds, ambientRateOf(node(), rate))) == 0) return;
     // What lives moves, and what is born is marked as it comes.
     if (!particles_.empty()) markShown();
     const float slowing = std::exp(-settings_.drag * seconds);

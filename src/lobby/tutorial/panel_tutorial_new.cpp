@@ -1,5 +1,7 @@
 #include "lobby/tutorial/panel_tutorial_new.h"
 
+#include "engine/core/ambience.h"
+#include "engine/core/clock.h"
 #include "engine/core/shown_changes.h"
 #include "engine/gfx/ground.h"
 #include "foundation/const_functions.h"
@@ -29,6 +31,8 @@ constexpr Step kSteps[] = {
 };
 
 constexpr float kRoomRoundTarget = 12;
+// The most steps a second of the hall's ambient effects beneath the dusk.
+constexpr float kDimmedHertz = engine::kAmbientHertz / 2;
 
 }  // namespace
 
@@ -52,7 +56,12 @@ void Panel_Tutorial_NEW::bind(const ui::Layout& view) {
 }
 
 void Panel_Tutorial_NEW::Show() {
-    LobbyEventReceiver::GetInst()->OnOff_HardObjs(true);
+    const auto lobby = LobbyEventReceiver::GetInst();
+    lobby->OnOff_HardObjs(true);
+    // The hall shows through the dusk at a quarter of its light: its halo's pulse and its twinkles step half as often
+    // there, and as often as ever within the part that is lit.
+    dimmedHall_ = Ref<Node>(lobby->node());
+    dimmedHall_->getOrAdd<engine::AmbientCeiling>().mostHertz = kDimmedHertz;
     open();
     showStep(0);
 }
@@ -104,7 +113,20 @@ void Panel_Tutorial_NEW::lightTarget() {
     const bool arched = kSteps[step_].arched;
     view().show("HoleFrame", bounds.has_value() && !arched);
     view().show("HoleArch", bounds.has_value() && arched);
+    if (const Ref<engine::AmbientCeiling> ceiling =
+            dimmedHall_ ? dimmedHall_->get<engine::AmbientCeiling>() : nullptr) {
+        const engine::Rect lit =
+            bounds ? engine::Rect::centred(hole->size()).transformed(hole->node().worldMatrix()) : engine::Rect{};
+        ceiling->litMin = lit.min;
+        ceiling->litMax = lit.max;
+    }
     litAt_ = engine::ShownChanges::count();
+}
+
+void Panel_Tutorial_NEW::onClosed() {
+    if (!dimmedHall_) return;
+    if (const Ref<engine::AmbientCeiling> ceiling = dimmedHall_->get<engine::AmbientCeiling>()) ceiling->destroy();
+    dimmedHall_ = nullptr;
 }
 
 // Skipping earns the reward too.

@@ -28,6 +28,7 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void lateUpdate() override;
+    void onClosed() override;
 
     void showStep(size_t step);
     void showReward();
@@ -38,6 +39,8 @@ private:
     Ref<Node> target_;
     // What was shown when the target was last lit: till it changes, the light stands where it was.
     uint64_t litAt_ = 0;
+    // The lobby's hall beneath the dusk, while the tour is open.
+    Ref<Node> dimmedHall_;
 };
 
 }  // namespace zelk
