@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "bench/client/sittings.h"
 #include "bench/client/virtual_display.h"
@@ -23,7 +24,9 @@ namespace {
 
 // Every run does the same work, so the best of a few is the one that the machine disturbed least.
 constexpr int kSittings = 2;
-constexpr int kStarts = 9;
+// A start is a tenth of a second, which the machine moves by a third either way: the fastest of a few starts swung
+// the ratio by a fifth from run to run, their middle by a fortieth.
+constexpr int kStarts = 15;
 
 // A figure, and what it was measured beside in the same run where it is a difference or a ratio.
 struct Measured {
@@ -58,20 +61,31 @@ Figures emptyWindow(const std::string& display = {}) {
     return firstFrameOf({builtFile("zelk-empty-window")}, display);
 }
 
-// By the wall clock, because the start has more than one thread. The starts share one data folder, as a player's do:
-// the first keeps the driver's shader programs there, and the others find them.
+double middleOf(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+// By the wall clock, because the start has more than one thread, the middle of starts taking turns with the empty
+// window's. The starts share one data folder, as a player's do: the first, not counted, keeps the driver's shader
+// programs there, and the others find them.
 Measured startAgainstEmptyWindow(const std::string& display) {
     practice::Server server({});
     const test::TemporaryFolder folder;
-    Figures empty;
-    Figures game;
+    const auto start = [&] {
+        return firstFrameOf({builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()},
+                            display)
+            .at("start");
+    };
+    start();
+    std::vector<double> empty;
+    std::vector<double> game;
     for (int run = 0; run < kStarts; ++run) {
-        keepBest(empty, emptyWindow(display));
-        keepBest(game,
-                 firstFrameOf({builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()},
-                              display));
+        empty.push_back(emptyWindow(display).at("start"));
+        game.push_back(start());
     }
-    return {game.at("start") / empty.at("start"), empty.at("start")};
+    return {middleOf(game) / middleOf(empty), middleOf(empty)};
 }
 
 // A sitting at rest that found nothing to measure, such as a button that a new player is not shown.
