@@ -78,7 +78,8 @@ TEST_F(Anim, AmbientEffectsMoveSeldomerWhereTheClockPacesThemAndKeepTime) {
 }
 
 // Beneath a ceiling the quicker effects step at its rate, on frames that the others step on too, but for those that
-// stand where it lights; slower ones keep theirs, and so does everything once it has gone.
+// stand where it lights or beneath a ceiling without a limit; slower ones keep theirs, and so does everything once it
+// has gone.
 TEST_F(Anim, ACeilingSlowsTheQuickerEffectsBeneathItButWhereItLights) {
     struct Case {
         const char* what;
@@ -87,14 +88,15 @@ TEST_F(Anim, ACeilingSlowsTheQuickerEffectsBeneathItButWhereItLights) {
         // In a second: with a box lit, with none, and once the ceiling has gone.
         std::array<int, 3> steps;
     };
-    const Case cases[] = {{"beneath it", {200, 0, 0}, 10, {5, 5, 10}},
-                          {"where it lights", {20, 10, 0}, 10, {10, 5, 10}},
-                          {"at its edge", {50, 0, 0}, 10, {10, 5, 10}},
-                          {"slower than it", {200, 0, 0}, 2, {2, 2, 2}},
-                          {"at the middle", {0, 0, 0}, 20, {20, 5, 20}}};
+    const Case cases[] = {
+        {"beneath it", {200, 0, 0}, 10, {5, 5, 10}},   {"where it lights", {20, 10, 0}, 10, {10, 5, 10}},
+        {"at its edge", {50, 0, 0}, 10, {10, 5, 10}},  {"slower than it", {200, 0, 0}, 2, {2, 2, 2}},
+        {"at the middle", {0, 0, 0}, 20, {20, 5, 20}}, {"spared", {200, 0, 0}, 10, {10, 10, 10}}};
+    Node& spared = node.createChild("spared");
+    spared.add<AmbientCeiling>();
     std::vector<Ref<Node>> paced;
     for (const Case& one : cases) {
-        Node& effect = node.createChild(one.what);
+        Node& effect = (one.what == std::string_view("spared") ? spared : node).createChild(one.what);
         effect.setPosition(one.at);
         tweenAlpha(effect, 0, 4).ambientRate = one.hertz;
         paced.emplace_back(effect);
@@ -105,13 +107,18 @@ TEST_F(Anim, ACeilingSlowsTheQuickerEffectsBeneathItButWhereItLights) {
             std::vector<float> before;
             for (const Ref<Node>& effect : paced) before.push_back(effect->alpha());
             world.step();
-            for (size_t index = 0; index < paced.size(); ++index)
-                steps[index] += paced[index]->alpha() != before[index];
+            std::vector<bool> stepped;
+            for (size_t index = 0; index < paced.size(); ++index) {
+                stepped.push_back(paced[index]->alpha() != before[index]);
+                steps[index] += stepped.back();
+            }
+            EXPECT_TRUE(!stepped[0] || stepped[5]) << "a slowed step on a frame of its own, column " << column;
         }
         for (size_t index = 0; index < paced.size(); ++index)
             EXPECT_EQ(steps[index], cases[index].steps[column]) << cases[index].what << ", column " << column;
     };
     AmbientCeiling& ceiling = node.add<AmbientCeiling>();
+    ceiling.mostHertz = 5;
     ceiling.litMin = {-50, -50};
     ceiling.litMax = {50, 50};
     world.step();

@@ -58,10 +58,12 @@ void Panel_Tutorial_NEW::bind(const ui::Layout& view) {
 void Panel_Tutorial_NEW::Show() {
     const auto lobby = LobbyEventReceiver::GetInst();
     lobby->OnOff_HardObjs(true);
-    // The hall shows through the dusk at a quarter of its light: its halo's pulse and its twinkles step half as often
-    // there, and as often as ever within the part that is lit.
-    dimmedHall_ = Ref<Node>(lobby->node());
-    dimmedHall_->getOrAdd<engine::AmbientCeiling>().mostHertz = kDimmedHertz;
+    // The lobby shows through the dusk at a quarter of its light: its halo's pulse and its twinkles step half as often
+    // there, and as often as ever within the part that is lit and in the windows of the scene, this one among them.
+    shade_ = Ref<engine::AmbientCeiling>(lobby->node().getOrAdd<engine::AmbientCeiling>());
+    shade_->mostHertz = kDimmedHertz;
+    if (Node* const windows = node().parent())
+        spared_ = Ref<engine::AmbientCeiling>(windows->getOrAdd<engine::AmbientCeiling>());
     open();
     showStep(0);
 }
@@ -113,20 +115,20 @@ void Panel_Tutorial_NEW::lightTarget() {
     const bool arched = kSteps[step_].arched;
     view().show("HoleFrame", bounds.has_value() && !arched);
     view().show("HoleArch", bounds.has_value() && arched);
-    if (const Ref<engine::AmbientCeiling> ceiling =
-            dimmedHall_ ? dimmedHall_->get<engine::AmbientCeiling>() : nullptr) {
+    if (shade_) {
         const engine::Rect lit =
             bounds ? engine::Rect::centred(hole->size()).transformed(hole->node().worldMatrix()) : engine::Rect{};
-        ceiling->litMin = lit.min;
-        ceiling->litMax = lit.max;
+        shade_->litMin = lit.min;
+        shade_->litMax = lit.max;
     }
     litAt_ = engine::ShownChanges::count();
 }
 
 void Panel_Tutorial_NEW::onClosed() {
-    if (!dimmedHall_) return;
-    if (const Ref<engine::AmbientCeiling> ceiling = dimmedHall_->get<engine::AmbientCeiling>()) ceiling->destroy();
-    dimmedHall_ = nullptr;
+    for (Ref<engine::AmbientCeiling>* ceiling : {&shade_, &spared_}) {
+        if (*ceiling) (*ceiling)->destroy();
+        *ceiling = nullptr;
+    }
 }
 
 // Skipping earns the reward too.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/ambience.h"
 #include "foundation/window.h"
 #include "ui/layout.h"
 
@@ -39,8 +40,9 @@ private:
     Ref<Node> target_;
     // What was shown when the target was last lit: till it changes, the light stands where it was.
     uint64_t litAt_ = 0;
-    // The lobby's hall beneath the dusk, while the tour is open.
-    Ref<Node> dimmedHall_;
+    // While the tour is open: over the lobby beneath its dusk, and over the scene's windows, which it spares.
+    Ref<engine::AmbientCeiling> shade_;
+    Ref<engine::AmbientCeiling> spared_;
 };
 
 }  // namespace zelk

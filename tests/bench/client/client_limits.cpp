@@ -22,8 +22,9 @@
 namespace zelk::bench {
 namespace {
 
-// Every run does the same work, so the best of a few is the one that the machine disturbed least.
+// Every sitting does the same work, so the best of a few is the one that the machine disturbed least.
 constexpr int kSittings = 2;
+
 // A start is a tenth of a second, which the machine moves by a third either way: the fastest of a few starts swung
 // the ratio by a fifth from run to run, their middle by a fortieth.
 constexpr int kStarts = 15;
