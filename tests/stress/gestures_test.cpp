@@ -1,12 +1,19 @@
 #include <fmt/format.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "harness/sent_requests.h"
+#include "harness/slot_machine.h"
 #include "lobby/protocol/enter_table.h"
 #include "net/active_table.h"
+#include "practice_server/core/session.h"
+#include "practice_server/slots/slot_service.h"
+#include "slots/reel_manager.h"
+#include "slots/view/jackpot_ctrl.h"
+#include "slots/view/sp_win_manager.h"
 #include "stress/lobby_walks.h"
 #include "stress/monkey.h"
 #include "stress/stress.h"
@@ -53,6 +60,45 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
 TEST(FamilyWindowsStress, EveryButtonLeavesAWayBackToTheLobby) {
     EXPECT_NO_THROW(walkFromLobby("FamilyButton_", Stress::amount(1, 3), [](const std::string&, const Outing&) {}));
     Stress::reportErrors([] { return "the family's windows"; });
+}
+
+enum class PickStep { ThePots, TheCount, ThePrize };
+
+// A grand jackpot at two bet units, its pick brought as far as `step`, and the way back from there.
+void leaveAJackpotsPickFrom(PickStep step) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.tap("mUIB_UIBetUP");
+    const practice::Account& account = game.server().session().account();
+    const int64_t before = account.chips;
+    game.server().domain<practice::SlotService>().queue({slots::N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_GRAND, 250000});
+    game.tap("mUIB_SpinButton");
+    const auto pick = [] { return ReelManager::GetInst()->jackpot().state(); };
+    const auto pots = []() -> const slots::JackpotPick& { return ReelManager::GetInst()->layout().jackpot(); };
+    game.waitUntil([&] { return pick() == 9; }, "the pots");
+    if (step != PickStep::ThePots) {
+        for (int pot = 0; pot < slots::JackpotPick::kPots && !pots().allOpened(); ++pot) {
+            if (!pots().opened(pot)) game.tap(fmt::format("mUIB_MeatPot_{}", pot));
+        }
+        game.waitUntil([] { return ReelManager::GetInst()->specialWin().CheckOnly_ForceStop(); }, "the count", 60);
+    }
+    if (step == PickStep::ThePrize) {
+        game.tap("Backdrop");
+        game.waitUntil([&] { return pick() == 15; }, "the prize", 60);
+    }
+    ASSERT_NO_THROW(returnToLobby(game));
+    EXPECT_EQ(account.chips, before - 200 + 500000);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(account.chips));
+}
+
+// The reel machine holds its player through a jackpot's pick, whatever the back key says: the way back opens its pots,
+// ends its count and takes its prize, from wherever the pick stands, and leaves with the prize paid.
+TEST(WayBackStress, PlaysAJackpotsPickOutAndLeavesTheMachineWithThePrize) {
+    for (const PickStep step : {PickStep::ThePots, PickStep::TheCount, PickStep::ThePrize}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        leaveAJackpotsPickFrom(step);
+    }
 }
 
 // Out of the hand, folding at the own turn if need be, the seat's button asks for another table of the room.

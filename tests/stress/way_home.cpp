@@ -13,6 +13,8 @@
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
 #include "platform/system_dialog.h"
+#include "slots/model/jackpot_pick.h"
+#include "slots/reel_manager.h"
 #include "slots/slot_manager.h"
 #include "ui/button.h"
 #include "ui/sprite.h"
@@ -105,6 +107,19 @@ std::string unrest(const Journey& game) {
     return {};
 }
 
+// While a win plays out the reel machine keeps its player, whatever the back key says: the jackpot's pick waits for its
+// pots to be opened and then for its prize's OK, and a win's count ends sooner for a tap on the backdrop, as do the
+// turning reels.
+bool playOutTheMachine(Journey& game) {
+    const Ref<ReelManager> reels = ReelManager::GetInst();
+    if (!reels || reels->backPressActs()) return false;
+    const slots::JackpotPick& pick = reels->layout().jackpot();
+    for (int pot = 0; pot < slots::JackpotPick::kPots; ++pot) {
+        if (!pick.opened(pot) && game.tapIfFree(fmt::format("mUIB_MeatPot_{}", pot))) return true;
+    }
+    return game.tapIfFree("mUIPL_Scene3/mUIB_OK") || game.tapIfFree("Backdrop");
+}
+
 void moveHomewards(Journey& game) {
     if (game.hasQuit()) {
         game.restart();
@@ -128,6 +143,7 @@ void moveHomewards(Journey& game) {
     if (const TestTable* const played = tableOfScene(scenes().current()); leaveReserved && !isCovered() && played) {
         if (std::ranges::any_of(played->moves, [&](std::string_view move) { return game.tapIfFree(move); })) return;
     }
+    if (inMachine && !isCovered() && playOutTheMachine(game)) return;
     if (isCovered() || (table && table->mayLeaveNow() && !leaveReserved) || inMachine) game.back();
 }
 
