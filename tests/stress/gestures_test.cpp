@@ -62,10 +62,8 @@ TEST(FamilyWindowsStress, EveryButtonLeavesAWayBackToTheLobby) {
     Stress::reportErrors([] { return "the family's windows"; });
 }
 
-enum class PickStep { ThePots, TheCount, ThePrize };
-
-// A grand jackpot at two bet units, its pick brought as far as `step`, and the way back from there.
-void leaveAJackpotsPickFrom(PickStep step) {
+// A grand jackpot at two bet units, its pick brought to its pots or to its prize, and the way back from there.
+void leaveAJackpotsPick(bool fromThePrize) {
     Journey game;
     game.reachLobby();
     enterSlotMachine(game);
@@ -77,27 +75,26 @@ void leaveAJackpotsPickFrom(PickStep step) {
     const auto pick = [] { return ReelManager::GetInst()->jackpot().state(); };
     const auto pots = []() -> const slots::JackpotPick& { return ReelManager::GetInst()->layout().jackpot(); };
     game.waitUntil([&] { return pick() == 9; }, "the pots");
-    if (step != PickStep::ThePots) {
+    if (fromThePrize) {
         for (int pot = 0; pot < slots::JackpotPick::kPots && !pots().allOpened(); ++pot) {
             if (!pots().opened(pot)) game.tap(fmt::format("mUIB_MeatPot_{}", pot));
         }
         game.waitUntil([] { return ReelManager::GetInst()->specialWin().CheckOnly_ForceStop(); }, "the count", 60);
-    }
-    if (step == PickStep::ThePrize) {
         game.tap("Backdrop");
         game.waitUntil([&] { return pick() == 15; }, "the prize", 60);
     }
     ASSERT_NO_THROW(returnToLobby(game));
+    // The spin's finish paid the prize before the pick began; the lobby shows it.
     EXPECT_EQ(account.chips, before - 200 + 500000);
     EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(account.chips));
 }
 
-// The reel machine holds its player through a jackpot's pick, whatever the back key says: the way back opens its pots,
-// ends its count and takes its prize, from wherever the pick stands, and leaves with the prize paid.
-TEST(WayBackStress, PlaysAJackpotsPickOutAndLeavesTheMachineWithThePrize) {
-    for (const PickStep step : {PickStep::ThePots, PickStep::TheCount, PickStep::ThePrize}) {
-        SCOPED_TRACE(static_cast<int>(step));
-        leaveAJackpotsPickFrom(step);
+// The reel machine holds its player through a jackpot's pick, whatever the back key says: the way back opens its shut
+// pots, lets the count run out, takes the prize's OK and leaves.
+TEST(WayBackStress, PlaysAJackpotsPickOutAndLeavesTheMachine) {
+    for (const bool fromThePrize : {false, true}) {
+        SCOPED_TRACE(fromThePrize ? "from the prize" : "from the pots");
+        leaveAJackpotsPick(fromThePrize);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "slots/reel_manager.h"
 #include "slots/slot_manager.h"
 #include "ui/button.h"
+#include "ui/inspect.h"
 #include "ui/sprite.h"
 
 namespace zelk::test {
@@ -107,17 +108,23 @@ std::string unrest(const Journey& game) {
     return {};
 }
 
+// A button that acts on a tap: a disabled one swallows it.
+bool tapIfLive(Journey& game, std::string_view name) {
+    const Ref<Node> node = ui::findVisible(name);
+    const Ref<ui::Button> button = node ? node->get<ui::Button>() : nullptr;
+    return button && button->enabled() && game.tapIfFree(name);
+}
+
 // While a win plays out the reel machine keeps its player, whatever the back key says: the jackpot's pick waits for its
-// pots to be opened and then for its prize's OK, and a win's count ends sooner for a tap on the backdrop, as do the
-// turning reels.
+// pots to be opened and then for its prize's OK, and a win's count ends sooner for a tap on its backdrop.
 bool playOutTheMachine(Journey& game) {
     const Ref<ReelManager> reels = ReelManager::GetInst();
     if (!reels || reels->backPressActs()) return false;
     const slots::JackpotPick& pick = reels->layout().jackpot();
     for (int pot = 0; pot < slots::JackpotPick::kPots; ++pot) {
-        if (!pick.opened(pot) && game.tapIfFree(fmt::format("mUIB_MeatPot_{}", pot))) return true;
+        if (!pick.opened(pot) && tapIfLive(game, fmt::format("mUIB_MeatPot_{}", pot))) return true;
     }
-    return game.tapIfFree("mUIPL_Scene3/mUIB_OK") || game.tapIfFree("Backdrop");
+    return tapIfLive(game, "mUIPL_Scene3/mUIB_OK") || game.tapIfFree("Backdrop");
 }
 
 void moveHomewards(Journey& game) {

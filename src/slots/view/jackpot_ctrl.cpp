@@ -391,7 +391,8 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
 }
 
 void JackPotCtrl::ExitClick() {
-    if (mb_state != 15) return;
+    // The buttons come alive with the step that tells the reels the prize stands.
+    if (mb_state != JP_ProcessState_LogoMsgOn && mb_state != 15) return;
     mUIB_OK->setEnabled(false);
     mUIB_Exit->setEnabled(false);
     if (prizeTitleAnimation_) prizeTitleAnimation_->stop();
