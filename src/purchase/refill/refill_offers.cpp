@@ -65,7 +65,8 @@ std::string amountText(int64_t amount, bool dollars) {
 }
 
 int64_t newUserDaysLeft(int64_t secondsLeft) {
-    return (secondsLeft + kSecondsPerDay - 1) / kSecondsPerDay;
+    // Rounded up without adding to the seconds, which the server may send as large as they come.
+    return secondsLeft / kSecondsPerDay + (secondsLeft % kSecondsPerDay > 0 ? 1 : 0);
 }
 
 bool fillNewUserBox(const ui::Layout& view, const char* box, const char* labels) {
