@@ -11,6 +11,17 @@ namespace {
 
 // Day-night starts its games half a cycle after dart, so that the two do not end together.
 constexpr int64_t kDayNightOffset = GameCentre::kBettingSeconds / 2;
+// A game is decided every 40 seconds for as long as the server runs, and a player bets on as many as he likes: only the
+// newest that a history tells are kept, and a bet that is not decided yet.
+constexpr size_t kDecidedKept =
+    std::max(DEFINE_VAL::GC_DART_MAX_HISTORY_COUNT, DEFINE_VAL::GC_DAYNIGHT_MAX_HISTORY_COUNT);
+constexpr size_t kBetsKept =
+    std::max(DEFINE_VAL::GC_DART_MAX_BET_HISTORY_COUNT, DEFINE_VAL::GC_DAYNIGHT_MAX_BET_HISTORY_COUNT) + 1;
+
+template <class Each>
+void keepNewest(std::vector<Each>& list, size_t kept) {
+    if (list.size() > kept) list.erase(list.begin(), list.end() - static_cast<ptrdiff_t>(kept));
+}
 
 template <class Bet, class Held>
 Bet clientBet(const Held& held) {
@@ -48,6 +59,7 @@ void GameCentre::decide(GC_GAME_TYPE type) {
         game.stacked ? *std::exchange(game.stacked, std::nullopt) : static_cast<uint8_t>(server_.random().range(1, 3));
     const int32_t decided = game.game;
     game.decided.emplace_back(decided, outcome);
+    keepNewest(game.decided, kDecidedKept);
     // Bets are paid as the game is decided, whoever watches.
     for (auto& [id, bets] : game.bets) {
         if (bets.empty() || bets.back().game != decided) continue;
@@ -139,6 +151,7 @@ Reply GameCentre::bet(Session& session, const Request& request, GC_GAME_TYPE typ
     }
     if (result == GC_BET_RESULT::SUCCEED) {
         bets.push_back({.game = game.game, .side = side, .kind = request.BetRewardType_, .stake = request.BetValue_});
+        keepNewest(bets, kBetsKept);
     }
     reply.Result_ = result;
     reply.BeforeValue_ = before;

@@ -32,9 +32,9 @@ struct CentreGame {
     GC_GAME_TYPE type{};
     int32_t game = 1;
     int64_t betEnd = 0;
-    // Decided games, older first.
+    // Decided games, older first: the newest that a history can tell.
     std::vector<std::pair<int32_t, uint8_t>> decided;
-    // Every player's bets, older first, by account.
+    // Every player's bets, older first, by account: the newest that a history can tell, and one not decided yet.
     std::map<std::string, std::vector<Bet>> bets;
     // The next outcome, when a test decides it.
     std::optional<uint8_t> stacked;
