@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 
 #include "engine/gfx/texture_source.h"
 
@@ -549,17 +550,35 @@ void TextureCache::setAsideLatelyDrawn() {
     const auto pages = static_cast<int>((room + page - 1) / page);
     aside_.emplace(pages, Atlas::sideFor((room + pages - 1) / pages));
 
-    const auto setAside = [this, &lately](int64_t lastUsed, Placement& placement) {
-        if (!lately(lastUsed)) return false;
-        const std::optional<Placement> aside = aside_->take(*atlas_, placement);
-        if (aside) placement = *aside;
-        return aside.has_value();
+    struct Late {
+        Placement* placement;
+        bool* aside;
     };
+    std::vector<Late> late;
     for (auto& [source, entry] : textures_) {
-        if (!entry.ownTexture && entry.placement) entry.aside = setAside(entry.lastUsed, *entry.placement);
+        if (!entry.ownTexture && entry.placement) {
+            entry.aside = false;
+            if (lately(entry.lastUsed)) late.push_back({&*entry.placement, &entry.aside});
+        }
     }
     for (auto& [request, placed] : glyphs_) {
-        if (placed.inAtlas) placed.aside = setAside(placed.lastUsed, placed.glyph.placement);
+        if (placed.inAtlas) {
+            placed.aside = false;
+            if (lately(placed.lastUsed)) late.push_back({&placed.glyph.placement, &placed.aside});
+        }
+    }
+    // The tallest first, as shelves pack best, and the rest by their places: the maps' own order follows where their
+    // entries lie in memory, and would change from run to run what fits.
+    const auto order = [](const Late& one) {
+        const Rect& uv = one.placement->uv;
+        return std::tuple(uv.max.y - uv.min.y, uv.min.x - uv.max.x, one.placement->page, uv.min.x, uv.max.y);
+    };
+    std::ranges::sort(late, {}, order);
+    for (const Late& one : late) {
+        const std::optional<Placement> aside = aside_->take(*atlas_, *one.placement);
+        if (!aside) continue;
+        *one.placement = *aside;
+        *one.aside = true;
     }
 }
 
