@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
 #include "foundation/app_signals.h"
 #include "foundation/base_singleton.h"
 #include "foundation/enums/reward_type.h"
+#include "minigames/game_center/gc_widgets.h"
 #include "minigames/game_center/panel_day_night.h"
 
 namespace zelk {
@@ -32,6 +37,16 @@ SC_GC_DART_GAME_RESULT result(int32_t game, DART_GAME_RESULT outcome, int64_t be
                           .GetValue_ = won,
                           .ResultValue_ = 777};
     return record;
+}
+
+// The seconds left to bet, whatever end of betting a reply sets, as far as a count of seconds goes either way.
+TEST(GameCentreCountdown, AnEndOfBettingFarOffEitherWayCountsAsFarAsTheSecondsGo) {
+    const engine::World world;
+    gameClock().setUnixNow(1'000'000);
+    EXPECT_EQ(gcSecondsLeft(1'000'100, 0), 100);
+    EXPECT_EQ(gcSecondsLeft(1'000'100, 9), 100);
+    EXPECT_EQ(gcSecondsLeft(std::numeric_limits<int64_t>::max(), 9), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(gcSecondsLeft(std::numeric_limits<int64_t>::min(), -9), std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(GameCenterManagerTest, AResultAdvancesTheGameAndAddsToBothHistoriesOnlyWithABet) {

@@ -1,6 +1,8 @@
 #include "minigames/game_center/gc_widgets.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
@@ -39,7 +41,10 @@ int32_t gcSecondsLeft(int64_t unixBetEnd, int32_t addHours) {
     const double shift = double{1} * addHours * kSecondsAnHour;
     const double end = static_cast<double>(unixBetEnd) + shift;
     const double now = gameClock().unixNow() + shift;
-    return static_cast<int32_t>(static_cast<float>(end - now));
+    // An end that a reply sets far off either way counts as far as the seconds go.
+    const double left = static_cast<float>(end - now);
+    return static_cast<int32_t>(
+        std::clamp(left, double{std::numeric_limits<int32_t>::min()}, double{std::numeric_limits<int32_t>::max()}));
 }
 
 GC_TimeUpdate::GC_TimeUpdate(const ui::Layout& view)
