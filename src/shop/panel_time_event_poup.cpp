@@ -76,6 +76,7 @@ void OfferPopup::loadPicture(const std::string& address) {
     const std::string url = pictureOf(address, toInt(SettingInfoManager::Instance().GetLanguage()));
     if (url.empty()) return Hide();
     PopupManager::GetInst()->OnOffWaitCircle(true, 60);
+    waitsForPicture_ = true;
     bDownLoad_ = false;
     QvDownLoadTexture_->node().setActive(true);
     QvDownLoadTexture_->RemovePhoto();
@@ -92,13 +93,13 @@ void OfferPopup::loadPicture(const std::string& address) {
 void OfferPopup::OnLoaded() {
     onPicture();
     bDownLoad_ = true;
+    waitsForPicture_ = false;
     PopupManager::GetInst()->OnOffWaitCircle(false);
     view().show("Root_BG_");
 }
 
 void OfferPopup::OnFailed() {
     if (bDownLoad_) return;
-    PopupManager::GetInst()->OnOffWaitCircle(false);
     Hide();
 }
 
@@ -112,6 +113,8 @@ void OfferPopup::Hide() {
     // Hiding the picture abandons its download, so a late picture never shows.
     if (QvDownLoadTexture_) QvDownLoadTexture_->node().setActive(false);
     ++pictureTry_;
+    // Nor does the wait for it stand in the player's way once the popup has gone.
+    if (std::exchange(waitsForPicture_, false)) PopupManager::GetInst()->OnOffWaitCircle(false);
     onHide();
     Window::Hide();
 }

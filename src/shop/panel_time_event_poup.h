@@ -49,6 +49,8 @@ protected:
     bool bDownLoad_ = false;
     // Counts the showings, so that an earlier showing's time limit leaves a later one alone.
     uint32_t pictureTry_ = 0;
+    // Whether the wait circle turns for this popup's picture.
+    bool waitsForPicture_ = false;
     // The calendar second that the countdown shows the time from.
     uint32_t ShownSecond_ = 0;
 };

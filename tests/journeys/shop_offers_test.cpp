@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
@@ -183,6 +184,10 @@ TEST(ShopOffers, APopupOpenedAgainIsNotClosedByTheFirstShowingsTimeLimit) {
     game.wait(0.3);
     game.back();
     game.expectGone("Panel_Special_Event_InApp_PoUp_");
+    // Nor does its wait stand in the way, which would have taken the lobby for a lost connection.
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    // The picture given up on is answered at once, lest its late answer pass for the next one's.
+    game.server().web().releaseDelayedReplies();
     game.server().web().setDelay(3);
     game.wait(2.5);
     game.tap("BTN_Special_Bonus_");
